@@ -87,6 +87,11 @@ int Run(const Options& options) {
     if (options.mode == zarvik3::RunMode::Copy && summary.totalKB > 0) {
         zarvik3::cli::RecordLastCopy(platform, locale, view.WalkedFrom(), folders->to, std::cerr);
     }
+    if (!options.quiet) {
+        for (const std::string& note : zarvik3::RunNotes(summary)) {
+            std::cerr << "zarvik3-copy: note: " << note << '\n';
+        }
+    }
     view.Finish(zarvik3::ModeSummaryText(options.mode, summary));
     const bool failed = summary.failed > 0 || summary.cancelled;
     return failed ? kFailed : 0;

@@ -1,13 +1,16 @@
 #include "cli/printing_view.h"
 
 #include "cli/cancel_signal.h"
+#include "text/one_line_text.h"
 
 namespace zarvik3::cli {
 
 std::size_t PrintingView::Listed(const std::string& line) {
     FlushPending();
-    pending_ = line;
-    hasPending_ = true;
+    if (options_.mode != RunMode::Copy) {
+        pending_ = line;
+        hasPending_ = true;
+    }
     return numbered_++;
 }
 
@@ -16,7 +19,13 @@ void PrintingView::Failed(std::size_t line, const std::string& text, const std::
     progress_.Clear();
     // Standard output first, so that a terminal shows both streams in the run's order.
     out_.flush();
-    err_ << text << suffix << '\n';
+    err_ << OnOneLine(text + suffix) << '\n';
+}
+
+void PrintingView::Named(std::size_t, const std::string& text) {
+    if (!options_.list) return;
+    progress_.Clear();
+    out_ << OnOneLine(text) << '\n';
 }
 
 void PrintingView::FlushPending() {
@@ -24,7 +33,7 @@ void PrintingView::FlushPending() {
     hasPending_ = false;
     if (!options_.list) return;
     progress_.Clear();
-    out_ << pending_ << '\n';
+    out_ << OnOneLine(pending_) << '\n';
 }
 
 bool PrintingView::Pump() {

@@ -13,10 +13,11 @@
 
 namespace zarvik3::cli {
 
-// The copy run on a terminal or a log. A list line is printed once the next one comes, so
-// that a failure marked on the newest line prints it once: FAILED lines go to standard
-// error, the others to standard output when listing is asked for. A copy that fails later,
-// when it is named, is printed as FAILED then. Lines are counted, not kept, so memory stays
+// The copy run on a terminal or a log. A copy's list line is printed once the copy holds its
+// name; in the other modes a line is printed once the next one comes, so that a failure
+// marked on the newest line prints it once. FAILED lines go to standard error, the others
+// to standard output when listing is asked for; each on one line, control characters
+// written out. Lines are counted, not kept, so memory stays
 // flat however many files are copied.
 class PrintingView : public CopyObserver {
   public:
@@ -39,6 +40,9 @@ class PrintingView : public CopyObserver {
     void WalkStarts(const std::string& from) override { from_ = from; }
     std::size_t Listed(const std::string& line) override;
     void Failed(std::size_t line, const std::string& text, const std::string& suffix) override;
+    // A copy prints its line once it holds its name, so standard output names only files
+    // that are in the backup.
+    void Named(std::size_t line, const std::string& text) override;
     // Turns a cancel signal into the run's cancel.
     bool Pump() override;
     std::string ShownPath(const std::string& folderText) override;

@@ -12,10 +12,13 @@ enum class CopyReason {
     OtherSize,  // the same time but another size: a copy cut short
 };
 
-CopyReason WhyCopy(const DirEntry& source, const DestinationState& destination);
+// volume: what the destination keeps; a time it cannot hold counts as it would be stored.
+CopyReason WhyCopy(const DirEntry& source, const DestinationState& destination,
+                   const VolumeTraits& volume = {});
 
-inline bool NeedsCopy(const DirEntry& source, const DestinationState& destination) {
-    return WhyCopy(source, destination) != CopyReason::None;
+inline bool NeedsCopy(const DirEntry& source, const DestinationState& destination,
+                      const VolumeTraits& volume = {}) {
+    return WhyCopy(source, destination, volume) != CopyReason::None;
 }
 
 // "missing", "older", "other size"; empty for None.

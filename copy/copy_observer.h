@@ -27,6 +27,8 @@ class CopyObserver : public LiveTexts {
     virtual std::size_t Listed(const std::string& line) = 0;
     // That line failed: suffix says why; text is the line as listed.
     virtual void Failed(std::size_t line, const std::string& text, const std::string& suffix) = 0;
+    // A copy run's line whose copy now holds its name; it fails no more. text: as listed.
+    virtual void Named(std::size_t /*line*/, const std::string& /*text*/) {}
     // Lets the caller handle its events; true to cancel the run.
     virtual bool Pump() = 0;
 

@@ -37,6 +37,10 @@ struct CopySummary {
     std::size_t failed = 0;
     std::int64_t totalKB = 0;  // units of 1000 bytes, failed copies left out
     bool cancelled = false;
+    unsigned unkept = 0;  // what the volume could not keep of the copies (Unkept bits)
+    // Links to folders not followed, as they lead back into the tree or to a folder
+    // entered already.
+    std::size_t unfollowedLinks = 0;
     TDateTime start = 0;
     std::int64_t elapsedMs = 0;
 };

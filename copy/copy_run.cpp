@@ -50,6 +50,14 @@ CopySummary CopyRun::Run(const CopyRequest& request, CopyObserver& observer) {
         summary.driveUnavailable = true;
         return summary;
     }
+    // Its copies would land on the very files they copy, and the next run would back up
+    // the damage.
+    if (fs_.FolderInside(from, to)) {
+        summary.refusal =
+            "FROM DIRECTORY lies inside TO FOLDER: its copies would overwrite "
+            "the files they copy";
+        return summary;
+    }
     EnsureTrailingBackslash(from);
     observer.WalkStarts(from);
     RunLog log(observer);
@@ -66,6 +74,8 @@ CopySummary CopyRun::Run(const CopyRequest& request, CopyObserver& observer) {
     summary.copied = log.Listed() - summary.failed;
     summary.totalKB = log.totalKB;
     summary.cancelled = log.Cancelled();
+    summary.unkept = log.Unkept();
+    summary.unfollowedLinks = walk.UnfollowedLinks();
     summary.elapsedMs = std::llround((clock_.Now() - summary.start) * kMsPerDay);
     return summary;
 }

@@ -33,6 +33,12 @@ class RunLog : public CopyProgress {
     std::size_t Listed() const { return listed_; }
     std::size_t FailedCount() const { return failed_; }
 
+    // The copy of that line holds its name now.
+    void Named(std::size_t line, const std::string& text) { observer_.Named(line, text); }
+    // What the volume could not keep of a copy that holds its data and name (Unkept bits).
+    void NoteUnkept(unsigned unkept) { unkept_ |= unkept; }
+    unsigned Unkept() const { return unkept_; }
+
     // A file's share of the total: its whole units of 1000 bytes, as the summary counts.
     void Count(std::uint64_t size) { totalKB += Kilobytes(size); }
     void Uncount(std::uint64_t size) { totalKB -= Kilobytes(size); }
@@ -50,6 +56,7 @@ class RunLog : public CopyProgress {
     std::size_t listed_ = 0;
     std::size_t failed_ = 0;
     bool cancelled_ = false;
+    unsigned unkept_ = 0;
     std::uint64_t fileDone_ = 0;
     std::uint64_t fileSize_ = 0;
 };

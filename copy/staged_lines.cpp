@@ -19,8 +19,10 @@ void StagedLines::Settle() {
                 named.outcome.reason.empty() ? std::string("copy failed") : named.outcome.reason;
             log_.Fail(copy.line, copy.text, "   FAILED: " + reason);
             log_.Uncount(copy.size);
-        } else if (checks_ != nullptr) {
-            checks_->Add(std::move(copy));
+        } else {
+            log_.NoteUnkept(named.outcome.unkept);
+            log_.Named(copy.line, copy.text);
+            if (checks_ != nullptr) checks_->Add(std::move(copy));
         }
         staged_.erase(found);
     }

@@ -1,5 +1,9 @@
 #include "copy/summary_text.h"
 
+#include <utility>
+
+#include "platform/file_system.h"
+
 namespace zarvik3 {
 namespace {
 
@@ -53,6 +57,47 @@ std::string ElapsedText(std::int64_t elapsedMs) {
     const std::string tail = TwoDigits(seconds) + ":" + ThreeDigits(elapsedMs % 1000);
     if (hours > 0) return "Time: " + std::to_string(hours) + ":" + TwoDigits(minutes) + ":" + tail;
     return "Time: " + std::to_string(minutes) + ":" + tail;
+}
+
+namespace {
+
+std::string UnkeptText(unsigned unkept) {
+    std::string lost;
+    const auto add = [&](unsigned bit, const char* what) {
+        if ((unkept & bit) == 0) return;
+        if (!lost.empty()) lost += ", ";
+        lost += what;
+    };
+    add(kUnkeptBits, "permission bits");
+    add(kUnkeptOwner, "owner and group");
+    add(kUnkeptTimes, "last-write times");
+    std::string text;
+    if (!lost.empty()) {
+        text = "the destination could not keep the copies' " + lost +
+               "; their data and names are whole";
+    }
+    if ((unkept & kTimeOutside) != 0) {
+        if (!text.empty()) text += ". ";
+        text +=
+            "last-write times outside the range the destination can hold were stored as "
+            "its nearest; such a file is copied again when its size changes";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> RunNotes(const CopySummary& summary) {
+    std::vector<std::string> notes;
+    if (std::string unkept = UnkeptText(summary.unkept); !unkept.empty()) {
+        notes.push_back(std::move(unkept));
+    }
+    if (summary.unfollowedLinks > 0) {
+        notes.push_back(std::to_string(summary.unfollowedLinks) +
+                        " links to folders were not followed: they lead back into the tree "
+                        "or to a folder copied through another link");
+    }
+    return notes;
 }
 
 }  // namespace zarvik3

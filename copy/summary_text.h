@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "copy/copy_request.h"
 
@@ -18,6 +19,10 @@ std::string SummaryText(std::size_t copied, std::int64_t totalKB, std::size_t fa
 // run, "<n> files to copy, in all <size>"; for a verify, "<n> files verified equal, in all
 // <size>"; with ", <k> failed" when anything failed.
 std::string ModeSummaryText(RunMode mode, const CopySummary& summary);
+
+// What a run says once at its end besides its summary: what the destination could not keep
+// of the copies, the links to folders it did not follow. Empty when there is nothing to say.
+std::vector<std::string> RunNotes(const CopySummary& summary);
 
 // "Time: m:ss:zzz", or "Time: h:mm:ss:zzz" from one hour on.
 std::string ElapsedText(std::int64_t elapsedMs);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "copy/case_clashes.h"
 #include "copy/copy_decision.h"
 #include "copy/exclusions.h"
+#include "copy/name_rules.h"
 #include "copy/staged_lines.h"
 #include "platform/file_stamp.h"
 #include "text/date_time_text.h"
@@ -32,6 +35,8 @@ struct WalkState {
     std::size_t rootLength;
     // The last destination folder known to exist: spares a test per file in a new folder.
     std::string knownFolder;
+    // The folders entered through links, each once.
+    std::set<FolderId> linkedFolders;
 };
 
 // The texts of one visit, read when it begins so edits apply from the next folder on.
@@ -40,6 +45,8 @@ struct Folder {
     Exclusions exclusions;    // X1, X2
     std::string source;       // S
     std::string destination;  // D
+    VolumeTraits volume;      // what the destination's volume keeps
+    CaseClashes clashes;      // names the volume would hold as one, where it ignores case
 };
 
 Folder ReadFolder(const WalkState& walk, const std::string& pathName) {
@@ -129,10 +136,12 @@ void CopyOne(WalkState& walk, ListedCopy copy) {
     const CopyOutcome outcome = walk.fs.CopyFile(copy.source, copy.destination, walk.log);
     if (outcome.ok) {
         walk.log.Count(copy.size);
+        walk.log.NoteUnkept(outcome.unkept);
         if (outcome.staged) {
             walk.staged.Add(std::move(copy));
-        } else if (walk.checks != nullptr) {
-            walk.checks->Add(std::move(copy));
+        } else {
+            walk.log.Named(copy.line, copy.text);
+            if (walk.checks != nullptr) walk.checks->Add(std::move(copy));
         }
         // This copy and those staged before may have been named meanwhile.
         walk.staged.Settle();
@@ -150,7 +159,7 @@ void CopyOne(WalkState& walk, ListedCopy copy) {
 void CopyIfNeeded(WalkState& walk, const Folder& folder, const DirEntry& entry,
                   const std::string& target) {
     const DestinationState state = walk.fs.StateOf(target);
-    if (!NeedsCopy(entry, state)) return;
+    if (!NeedsCopy(entry, state, folder.volume)) return;
     const CopyOutcome made = state.stamp == kNoFile ? EnsureFolder(walk, folder) : CopyOutcome{};
     std::string text = ListLine(walk, target, entry.time);
     const std::size_t line = walk.log.List(text);
@@ -159,8 +168,9 @@ void CopyIfNeeded(WalkState& walk, const Folder& folder, const DirEntry& entry,
                    std::move(text)});
 }
 
-void ListIfNeeded(WalkState& walk, const DirEntry& entry, const std::string& target) {
-    const CopyReason reason = WhyCopy(entry, walk.fs.StateOf(target));
+void ListIfNeeded(WalkState& walk, const Folder& folder, const DirEntry& entry,
+                  const std::string& target) {
+    const CopyReason reason = WhyCopy(entry, walk.fs.StateOf(target), folder.volume);
     if (reason == CopyReason::None) return;
     walk.log.List(ListLine(walk, target, entry.time) + "   (" + ReasonText(reason) + ")");
     walk.log.Count(entry.size);
@@ -242,6 +252,11 @@ PassEnd ForEachFile(WalkState& walk, const Folder& folder, const std::string& pa
     return end;
 }
 
+std::string ClashReason(const std::string& chosen) {
+    return "   FAILED: differs only in case from " + chosen +
+           ", which this volume cannot hold beside it";
+}
+
 void HandleFile(WalkState& walk, const Folder& folder, const DirEntry& entry) {
     if (!HoldsData(entry) || folder.exclusions.Excludes(entry.name)) return;
     const std::string target = folder.destination + entry.name;
@@ -251,26 +266,72 @@ void HandleFile(WalkState& walk, const Folder& folder, const DirEntry& entry) {
         walk.log.FailNewest(kBackslashReason);
         return;
     }
+    if (const std::string* chosen = folder.clashes.Over(entry.name)) {
+        walk.log.List(ListLine(walk, target, entry.time));
+        walk.log.FailNewest(ClashReason(*chosen));
+        return;
+    }
+    if (const auto refusal = NameRefusal(entry.name, folder.volume)) {
+        walk.log.List(ListLine(walk, target, entry.time));
+        walk.log.FailNewest("   FAILED: " + *refusal);
+        return;
+    }
     switch (walk.mode) {
         case RunMode::Copy:
             return CopyIfNeeded(walk, folder, entry, target);
         case RunMode::DryRun:
-            return ListIfNeeded(walk, entry, target);
+            return ListIfNeeded(walk, folder, entry, target);
         case RunMode::Verify:
             return VerifyOne(walk, folder, entry, target);
     }
 }
 
 bool IsWalkable(const DirEntry& entry) {
-    // Hidden and system folders (links to folders among them) are never entered.
+    // Hidden and system folders are never entered.
     const std::uint32_t skipped = kAttrHidden | kAttrSystem;
     return (entry.attributes & kAttrDirectory) != 0 && (entry.attributes & skipped) == 0 &&
            entry.name != "." && entry.name != "..";
 }
 
+// Where the volume ignores case, the names of this folder that would meet there: the files
+// the walk looks at and, when it enters subfolders, the folders it would enter.
+CaseClashes FindCaseClashes(WalkState& walk, const Folder& folder, const std::string& mask,
+                            bool includeSubfolders) {
+    CaseClashes clashes;
+    const auto add = [&](const std::string& pattern, std::uint32_t filter, auto counts) {
+        const auto entries = walk.fs.FindFirst(pattern, filter, EntryDetail::KindOnly);
+        DirEntry entry;
+        while (entries && entries->Next(entry)) {
+            if (counts(entry)) clashes.Add(entry.name);
+        }
+    };
+    add(folder.source + mask, kFilterFiles,
+        [&](const DirEntry& entry) { return LooksAtDestination(folder, entry); });
+    if (includeSubfolders) {
+        add(folder.source + "*.*", kFilterFolders, [&](const DirEntry& entry) {
+            return IsWalkable(entry) && !HoldsBackslash(entry.name);
+        });
+    }
+    clashes.KeepClashesOnly();
+    return clashes;
+}
+
+// A link to a folder is followed unless it leads into the tree itself (its files are copied
+// from where they lie), to a folder above the link (a cycle) or to a folder entered through
+// another link already.
+bool FollowsLink(WalkState& walk, const std::string& from, const std::string& here,
+                 const std::string& link) {
+    if (walk.fs.SameFolder(link, from) || walk.fs.FolderInside(link, from)) return false;
+    if (walk.fs.SameFolder(link, here) || walk.fs.FolderInside(here, link)) return false;
+    const std::optional<FolderId> id = walk.fs.IdentityOf(link);
+    return id && walk.linkedFolders.insert(*id).second;
+}
+
 }  // namespace
 
-struct TreeCopy::Walk : WalkState {};
+struct TreeCopy::Walk : WalkState {
+    std::string from;  // the From folder text, for the links that lead back into it
+};
 
 void TreeCopy::FileSearch(const std::string& pathName, const std::string& mask,
                           bool includeSubfolders) {
@@ -282,7 +343,9 @@ void TreeCopy::FileSearch(const std::string& pathName, const std::string& mask,
                checkCopies_ ? &checks_ : nullptr,
                compare_,
                pathName.size(),
-               {}}};
+               {},
+               {}},
+              pathName};
     Visit(pathName, mask, includeSubfolders, walk);
 }
 
@@ -299,12 +362,16 @@ CopyOutcome TreeCopy::Flush() {
 
 void TreeCopy::Visit(const std::string& pathName, const std::string& mask, bool includeSubfolders,
                      Walk& walk) {
-    const Folder folder = ReadFolder(walk, pathName);
+    Folder folder = ReadFolder(walk, pathName);
     // Only a run that writes may clear away what an earlier one left.
     if (mode_ == RunMode::Copy) {
         fs_.SweepLeftovers(folder.destination);
     } else {
         fs_.EnterFolder(folder.destination);
+    }
+    folder.volume = fs_.TraitsOf(folder.destination, mode_ == RunMode::Copy);
+    if (folder.volume.ignoresCase) {
+        folder.clashes = FindCaseClashes(walk, folder, mask, includeSubfolders);
     }
     const auto handleFile = [&](const DirEntry& entry) { HandleFile(walk, folder, entry); };
     const PassEnd files = ForEachFile(walk, folder, folder.source + mask, handleFile);
@@ -317,9 +384,24 @@ void TreeCopy::Visit(const std::string& pathName, const std::string& mask, bool 
             log_.FailNewest(kBackslashReason);
             return;
         }
+        if (const std::string* chosen = folder.clashes.Over(entry.name)) {
+            log_.List(log_.Observer().ShownPath(folder.destination + entry.name));
+            log_.FailNewest(ClashReason(*chosen));
+            return;
+        }
+        if (const auto refusal = NameRefusal(entry.name, folder.volume)) {
+            log_.List(log_.Observer().ShownPath(folder.destination + entry.name));
+            log_.FailNewest("   FAILED: " + *refusal);
+            return;
+        }
         const std::string subfolder = folder.source + entry.name;
         // A destination inside the source would otherwise be copied into itself.
         if (fs_.SameFolder(subfolder, folder.root)) return;
+        if ((entry.attributes & kAttrReparsePoint) != 0 &&
+            !FollowsLink(walk, walk.from, folder.source, subfolder)) {
+            ++unfollowedLinks_;
+            return;
+        }
         Visit(subfolder, mask, true, walk);
     };
     const PassEnd folders = ForEachEntry(walk, folder.source + "*.*", kFilterFolders,

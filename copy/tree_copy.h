@@ -34,6 +34,9 @@ class TreeCopy {
     // a copy that could not be named is marked failed and taken out of the total. Copies to
     // be checked are read back then.
     CopyOutcome Flush();
+    // Links to folders the walks passed over, as they lead back into the tree or to a folder
+    // entered through a link already.
+    std::size_t UnfollowedLinks() const { return unfollowedLinks_; }
 
   private:
     // Per-walk state, fixed when the walk starts.
@@ -49,6 +52,7 @@ class TreeCopy {
     CopyChecks checks_;
     StagedLines staged_;
     bool checkCopies_;
+    std::size_t unfollowedLinks_ = 0;
 };
 
 }  // namespace zarvik3

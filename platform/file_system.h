@@ -1,7 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,10 @@ namespace zarvik3 {
 
 // Seconds from 1970 to 1 January 1980 (UTC), the oldest time every volume keeps.
 inline constexpr std::int64_t kOldestKeptTime = 315532800;
+// FAT and exFAT keep 1980 to 2107 in local time; a day inside either end (2 January 1980 and
+// 30 December 2107, 00:00 UTC) holds under any zone.
+inline constexpr std::int64_t kFatOldestTime = 315619200;
+inline constexpr std::int64_t kFatNewestTime = 4354646400;
 
 // Attribute bits as the Windows enumeration reports them.
 enum FileAttribute : std::uint32_t {
@@ -22,6 +28,7 @@ enum FileAttribute : std::uint32_t {
     kAttrVolumeLabel = 0x08,
     kAttrDirectory = 0x10,
     kAttrArchive = 0x20,
+    kAttrReparsePoint = 0x400,  // a link: for a folder, entered as the folder it names
 };
 
 // Filter values: an entry is passed over when its attributes share a bit with
@@ -49,12 +56,44 @@ struct DestinationState {
     bool regular = true;
 };
 
+// What a volume could not keep of a file whose data and name it kept.
+enum Unkept : unsigned {
+    kUnkeptBits = 1,   // permission bits
+    kUnkeptOwner = 2,  // owner and group
+    kUnkeptTimes = 4,  // the last-write time, refused
+    kTimeOutside = 8,  // a last-write time outside the volume's range, stored as its end
+};
+
 struct CopyOutcome {
     bool ok = true;
-    std::string reason;  // why it failed, for a person to read
+    std::string reason;   // why it failed, for a person to read
+    unsigned unkept = 0;  // Unkept bits: what the copy holds of its source but not all
     // Written whole but not yet named: it takes its name once its data is on the disk, and
     // TakeNamed then tells how that went.
     bool staged = false;
+};
+
+// What a destination volume keeps, as the volume answers for one of its folders.
+struct VolumeTraits {
+    // Names that differ only in case are one name there.
+    bool ignoresCase = false;
+    // Names with any of "*:<>?\| or a control character, or ending in a dot or a blank, are
+    // refused there (FAT, exFAT, SMB shares, Windows).
+    bool windowsNames = false;
+    // CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, with any extension, name devices
+    // there (Windows).
+    bool deviceNames = false;
+    // The last-write times it keeps, in UTC seconds: a time outside is stored as the nearer
+    // end, and compared so.
+    std::int64_t oldestTime = std::numeric_limits<std::int64_t>::min();
+    std::int64_t newestTime = std::numeric_limits<std::int64_t>::max();
+};
+
+// A folder as the file system knows it, whatever path or link leads to it.
+struct FolderId {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    auto operator<=>(const FolderId&) const = default;
 };
 
 // How the naming of a staged copy ended, by the destination the copy was asked for.
@@ -173,6 +212,16 @@ class FileSystem {
 
     // True when both name the same existing folder, however they are spelt.
     virtual bool SameFolder(const std::string& a, const std::string& b) = 0;
+    // The existing folder at path, links followed; empty when there is none.
+    virtual std::optional<FolderId> IdentityOf(const std::string& folder) = 0;
+    // True when the existing folder inner lies below the existing folder outer, however
+    // links and mounts lead there; false for the same folder.
+    virtual bool FolderInside(const std::string& inner, const std::string& outer) = 0;
+
+    // What the volume that holds folder (or the nearest existing folder above it) keeps;
+    // asked once per volume. mayWrite: where nothing else tells whether it ignores case, a
+    // file of the program's own may be made there for a moment to ask.
+    virtual VolumeTraits TraitsOf(const std::string& folder, bool mayWrite) = 0;
 
     virtual bool SetCurrentDirectory(const std::string& path) = 0;
 

@@ -1,5 +1,7 @@
 #include "window/listed_lines.h"
 
+#include "text/one_line_text.h"
+
 namespace zarvik3 {
 
 void ListedLines::Clear() {
@@ -9,13 +11,17 @@ void ListedLines::Clear() {
 }
 
 std::size_t ListedLines::Append(const std::string& line) {
-    view_.AppendLine(line);
+    view_.AppendLine(OnOneLine(line));
     return next_++;
+}
+
+void ListedLines::AppendNote(const std::string& note) {
+    view_.AppendLine(note);
 }
 
 void ListedLines::MarkFailed(std::size_t line, const std::string& suffix) {
     if (line < first_ || line >= next_) return;
-    view_.AppendToLine(line - first_, suffix);
+    view_.AppendToLine(line - first_, OnOneLine(suffix));
     ++failed_;
 }
 

@@ -16,6 +16,8 @@ class ListedLines {
     void Clear();
     std::size_t Append(const std::string& line);
     void MarkFailed(std::size_t line, const std::string& suffix);
+    // A last line that names no file, after a run's own: not counted, never marked.
+    void AppendNote(const std::string& note);
 
     std::size_t Count() const { return next_ - first_; }
     std::size_t FailedCount() const { return failed_; }

@@ -26,6 +26,7 @@ void PlimoWindow::btCopyClick() {
     values_.RunStart = summary.start;
     values_.TotalKB = summary.totalKB;
     ShowSummary(summary);
+    for (const std::string& note : RunNotes(summary)) lines_.AppendNote("Note: " + note);
     if (values_.TotalKB > 0) RecordLastCopy();
     values_.LastFromDir = view_.FromText();
     values_.LastToDir = view_.ToText();

@@ -38,14 +38,15 @@ void ApplyStatus(const EntrySource& source, const char* name, const struct stat&
     ApplyTimeAndMode(source, status, entry);
 }
 
-// A link to a file counts as that file; a link to a folder is a system folder, so a link
-// cycle cannot trap the walk; a dangling link is a system file.
+// A link to a file counts as that file; a link to a folder is a folder marked as a link, which
+// the walk follows only where it leads neither back into the tree nor to a folder it has
+// entered through a link already; a dangling link is a system file.
 void ApplyLink(const EntrySource& source, const char* name, DirEntry& entry) {
     struct stat target {};
     if (fstatat(source.folderFd, name, &target, 0) == 0) {
         if (S_ISREG(target.st_mode)) return ApplyStatus(source, name, target, entry);
         if (S_ISDIR(target.st_mode)) {
-            entry.attributes |= kAttrSystem | kAttrDirectory;
+            entry.attributes |= kAttrDirectory | kAttrReparsePoint;
             return ApplyTimeAndMode(source, target, entry);
         }
         return ApplyOther(source, &target, entry);

@@ -253,7 +253,9 @@ NamedCopy NameBatch::NameSynced(WrittenCopy& copy, int syncError) {
         return failed;
     }
     const int error = NameOne(copy, ways_.at(copy.device), linksByDescriptor_);
-    return {copy.destination, error == 0 ? CopyOutcome{} : Failure(error)};
+    NamedCopy named{copy.destination, error == 0 ? CopyOutcome{} : Failure(error)};
+    if (error == 0) named.outcome.unkept = copy.unkept;
+    return named;
 }
 
 std::vector<NamedCopy> NameBatch::TakeNamed() {

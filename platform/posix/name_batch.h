@@ -33,7 +33,8 @@ struct WrittenCopy {
     // A new file takes only a name nothing holds, unless what is there is the same version.
     bool freeName = false;
     std::uint64_t size = 0;
-    dev_t device = 0;  // the copy's volume
+    dev_t device = 0;     // the copy's volume
+    unsigned unkept = 0;  // what the volume could not keep of it (Unkept bits)
 };
 
 // How a volume can give a copy a name that must be free; learnt at its first such copy.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "platform/part_file_name.h"
 #include "platform/posix/copy_data.h"
@@ -115,6 +116,12 @@ void NoteKeptMode(int part, mode_t mode, CopySession& session) {
     session.modeKept[key] = fstat(part, &now) != 0 || (now.st_mode & 07777) == mode;
 }
 
+// What a volume answers for something it cannot keep (FAT through FUSE, some shares): the
+// copy's data and name still count, as a stick without Unix bits still holds the backup.
+bool CannotKeep(int error) {
+    return error == ENOSYS || error == EPERM || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
 // Root keeps the source's owner and group; anyone else makes copies of their own. The
 // set-ID bits stay only on a copy that has the source's owner and group. The part's status
 // as it was created is the session's.
@@ -122,15 +129,25 @@ int TakeOverOwnerAndMode(int part, const struct stat& source, CopySession& sessi
     const struct stat& made = session.lastPart;
     bool sameOwner = made.st_uid == source.st_uid && made.st_gid == source.st_gid;
     // A volume without owners refuses the change; the copy then is root's.
-    if (session.asRoot && !sameOwner) sameOwner = fchown(part, source.st_uid, source.st_gid) == 0;
+    if (session.asRoot && !sameOwner) {
+        sameOwner = fchown(part, source.st_uid, source.st_gid) == 0;
+        if (!sameOwner) session.unkept |= kUnkeptOwner;
+    }
     mode_t mode = source.st_mode & 07777;
     if (!sameOwner) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
     if (mode == (made.st_mode & 07777)) return 0;
     if (const auto kept = session.modeKept.find({made.st_dev, mode});
         kept != session.modeKept.end() && !kept->second) {
+        if (session.refusesBits.contains(made.st_dev)) session.unkept |= kUnkeptBits;
         return 0;
     }
-    if (fchmod(part, mode) != 0) return errno;
+    if (fchmod(part, mode) != 0) {
+        if (!CannotKeep(errno)) return errno;
+        session.modeKept[{made.st_dev, mode}] = false;
+        session.refusesBits.insert(made.st_dev);
+        session.unkept |= kUnkeptBits;
+        return 0;
+    }
     NoteKeptMode(part, mode, session);
     return 0;
 }
@@ -166,8 +183,20 @@ int FillPartFile(int part, int source, const struct stat& status, CopyProgress& 
     if (const int owner = TakeOverOwnerAndMode(part, status, session); owner != 0) {
         return owner;
     }
-    const struct timespec times[2] = {status.st_atim, status.st_mtim};
-    return futimens(part, times) == 0 ? 0 : errno;
+    struct timespec times[2] = {status.st_atim, status.st_mtim};
+    const KeptTimes& kept = session.KeptTimesOn(part, session.lastPart.st_dev);
+    // A time the volume cannot hold is set as its nearest end, never left to a driver that
+    // would wrap it (2150 read back as 2021).
+    for (struct timespec& time : times) {
+        if (time.tv_sec < kept.oldest || time.tv_sec > kept.newest) {
+            time = {time.tv_sec < kept.oldest ? kept.oldest : kept.newest, 0};
+            session.unkept |= kTimeOutside;
+        }
+    }
+    if (futimens(part, times) == 0) return 0;
+    if (!CannotKeep(errno)) return errno;
+    session.unkept |= kUnkeptTimes;
+    return 0;
 }
 
 // The copy holds one version only if size and last-write time stayed as they began.
@@ -254,10 +283,12 @@ CopyOutcome Stage(const CopyJob& job, UniqueFd file, std::string partName, bool 
     copy.freeName = freeName;
     copy.size = static_cast<std::uint64_t>(job.status.st_size);
     copy.device = job.session.lastPart.st_dev;
-    job.session.batch.Add(std::move(copy));
-    if (job.session.batch.Full()) job.session.batch.NameAll(job.session.written);
+    copy.unkept = std::exchange(job.session.unkept, 0);
     CopyOutcome staged;
     staged.staged = true;
+    staged.unkept = copy.unkept;
+    job.session.batch.Add(std::move(copy));
+    if (job.session.batch.Full()) job.session.batch.NameAll(job.session.written);
     return staged;
 }
 

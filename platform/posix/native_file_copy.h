@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/posix/name_batch.h"
 #include "platform/posix/unnamed_file_pool.h"
+#include "platform/posix/volume_traits.h"
 #include "platform/posix/written_volumes.h"
 
 namespace zarvik3 {
@@ -29,6 +31,9 @@ struct CopySession {
     struct stat lastPart {};
     // Whether a volume keeps the bits a copy is given, by volume and bits, once asked.
     std::map<std::pair<dev_t, mode_t>, bool> modeKept;
+    // The volumes that refuse to be given bits at all (FAT through FUSE), unlike those that
+    // take any and keep their own (exFAT through FUSE).
+    std::set<dev_t> refusesBits;
     // False once the destination turned down an unnamed file, until the run's end.
     bool unnamedFiles = true;
     // Copies written whole, named once their data is on the disk.
@@ -39,17 +44,31 @@ struct CopySession {
     // Unnamed files made ahead in the open destination folder, while making one is dear.
     UnnamedFilePool ahead;
     bool dearFiles = false;
+    // What the volume could not keep of the copy being made (Unkept bits).
+    unsigned unkept = 0;
+    // The last-write times each volume written keeps, once asked.
+    std::map<dev_t, KeptTimes> keptTimes;
+
+    // The times the volume of fd, a file just made on device, keeps.
+    const KeptTimes& KeptTimesOn(int fd, dev_t device) {
+        const auto known = keptTimes.find(device);
+        if (known != keptTimes.end()) return known->second;
+        return keptTimes.emplace(device, KeptTimesOfVolume(fd, device)).first->second;
+    }
 
     // Forgets what a run learnt: the next copy takes the user and the folder's status again.
     void Restart() {
         lastFolder.clear();
         userKnown = false;
         modeKept.clear();
+        refusesBits.clear();
         unnamedFiles = true;
         batch.Clear();
         stagedFolder.reset();
         ahead.Clear();
         dearFiles = false;
+        unkept = 0;
+        keptTimes.clear();
     }
     // Names what is staged, syncs what was written and ends the run.
     int Sync() {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <future>
@@ -25,6 +26,7 @@
 #include "platform/posix/posix_file_reader.h"
 #include "platform/posix/time_resolution.h"
 #include "platform/posix/unique_fd.h"
+#include "platform/posix/volume_traits.h"
 #include "platform/posix/written_volumes.h"
 
 namespace zarvik3 {
@@ -122,6 +124,7 @@ void PosixFileSystem::Refresh() {
     copies_.Restart();  // a run is made by the user it runs as
     workers_.Restart();
     roundTrips_.reset();
+    traits_.clear();
     ForgetVisitedFolder();  // the drive letters may name other volumes now
     tzset();                // the system's zone may have been set anew since the last run
     utcOffset_ = CurrentUtcOffset();
@@ -409,6 +412,71 @@ bool PosixFileSystem::SameFolder(const std::string& a, const std::string& b) {
     const auto second = StatusOf(Native(b));
     return first && second && S_ISDIR(first->st_mode) && S_ISDIR(second->st_mode) &&
            first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+}
+
+std::optional<FolderId> PosixFileSystem::IdentityOf(const std::string& folder) {
+    const auto status = StatusOf(Native(folder));
+    if (!status || !S_ISDIR(status->st_mode)) return std::nullopt;
+    return FolderId{status->st_dev, status->st_ino};
+}
+
+// Each folder above inner, found through its resolved path, is compared with outer itself,
+// so a link or a bind mount that leads inside outer is seen for what it is.
+bool PosixFileSystem::FolderInside(const std::string& inner, const std::string& outer) {
+    const auto outerId = IdentityOf(outer);
+    const auto innerNative = Native(inner);
+    if (!outerId || !innerNative) return false;
+    char* resolved = realpath(innerNative->c_str(), nullptr);
+    if (resolved == nullptr) return false;
+    std::string path = resolved;
+    free(resolved);
+    while (path.size() > 1) {
+        const std::size_t slash = path.rfind('/');
+        path = slash == 0 ? "/" : path.substr(0, slash);
+        struct stat status {};
+        if (stat(path.c_str(), &status) == 0 && status.st_dev == outerId->volume &&
+            status.st_ino == outerId->file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The volume is asked by what stands on it, and only where nothing does by a file made for
+// a moment; the kind of volume is the last guess.
+VolumeTraits PosixFileSystem::TraitsOf(const std::string& folder, bool mayWrite) {
+    const bool visited = visitedText_ == folder || visitedText_ == folder + '\\';
+    struct stat status {};
+    // The folder the walk visits is held already: a known volume costs no look-up.
+    if (visited && visitedFolder_.Valid() && fstat(visitedFolder_.Get(), &status) == 0) {
+        if (const auto known = traits_.find(status.st_dev); known != traits_.end()) {
+            return known->second;
+        }
+    }
+    std::string path = visited ? visitedPath_ : Native(folder).value_or("");
+    if (path.empty()) return {};
+    UniqueFd fd(OpenFolder(path));
+    while (!fd.Valid() && errno == ENOENT && path.size() > 1) {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return {};
+        path = slash == 0 ? "/" : path.substr(0, slash);
+        fd.Reset(OpenFolder(path));
+        mayWrite = false;  // a folder above the destination is not the run's to write in
+    }
+    if (!fd.Valid() || fstat(fd.Get(), &status) != 0) return {};
+    if (const auto known = traits_.find(status.st_dev); known != traits_.end()) {
+        return known->second;
+    }
+    VolumeTraits traits;
+    const KeptTimes times = KeptTimesOfVolume(fd.Get(), status.st_dev);
+    traits.oldestTime = times.oldest;
+    traits.newestTime = times.newest;
+    traits.windowsNames = TakesWindowsNamesOnly(fd.Get(), status.st_dev);
+    std::optional<bool> ignoresCase = IgnoresCaseByNames(fd.Get(), path, status.st_dev);
+    if (!ignoresCase && mayWrite) ignoresCase = IgnoresCaseByProbe(fd.Get());
+    traits.ignoresCase = ignoresCase.value_or(IgnoresCaseByKind(fd.Get(), status.st_dev));
+    traits_.emplace(status.st_dev, traits);
+    return traits;
 }
 
 bool PosixFileSystem::SetCurrentDirectory(const std::string& path) {

@@ -44,6 +44,9 @@ class PosixFileSystem : public FileSystem {
                                          std::string& failure) override;
     CopyOutcome Flush() override;
     bool SameFolder(const std::string& a, const std::string& b) override;
+    std::optional<FolderId> IdentityOf(const std::string& folder) override;
+    bool FolderInside(const std::string& inner, const std::string& outer) override;
+    VolumeTraits TraitsOf(const std::string& folder, bool mayWrite) override;
     bool SetCurrentDirectory(const std::string& path) override;
 
     void Refresh() override;
@@ -62,6 +65,8 @@ class PosixFileSystem : public FileSystem {
     // Fixed for a run, so that a source and its copy shift together whatever the season.
     std::int64_t utcOffset_;
     std::map<dev_t, std::int64_t> resolutions_;
+    // What each destination volume keeps, asked once per run.
+    std::map<dev_t, VolumeTraits> traits_;
     CopySession copies_;
     CopyWorkers workers_;
     // Whether each step of a copy onto the run's destination is a round trip.

@@ -89,17 +89,35 @@ bool IsRemovableBlockDevice(dev_t device) {
     return ReadsOne(disk + "/removable");
 }
 
-bool HoldsExfat(dev_t device) {
+namespace {
+
+// The first bytes of the volume's boot sector; empty when they cannot be read.
+std::string BootSector(dev_t device) {
     std::ifstream uevent("/sys/dev/block/" + std::to_string(major(device)) + ":" +
                          std::to_string(minor(device)) + "/uevent");
     std::string line;
     while (std::getline(uevent, line) && !line.starts_with("DEVNAME=")) {
     }
-    if (!line.starts_with("DEVNAME=")) return false;
+    if (!line.starts_with("DEVNAME=")) return {};
     const UniqueFd fd(open(("/dev/" + line.substr(8)).c_str(), O_RDONLY | O_CLOEXEC));
-    char boot[11] = {};
-    return fd.Valid() && pread(fd.Get(), boot, sizeof boot, 0) == sizeof boot &&
-           std::string_view(boot + 3, 8) == "EXFAT   ";
+    char boot[90] = {};
+    if (!fd.Valid() || pread(fd.Get(), boot, sizeof boot, 0) != sizeof boot) return {};
+    return std::string(boot, sizeof boot);
+}
+
+}  // namespace
+
+bool HoldsExfat(dev_t device) {
+    const std::string boot = BootSector(device);
+    return !boot.empty() && boot.compare(3, 8, "EXFAT   ") == 0;
+}
+
+bool HoldsFatOrExfat(dev_t device) {
+    const std::string boot = BootSector(device);
+    if (boot.empty()) return false;
+    // FAT12 and FAT16 name their kind at byte 54, FAT32 at byte 82.
+    return boot.compare(3, 8, "EXFAT   ") == 0 || boot.compare(54, 3, "FAT") == 0 ||
+           boot.compare(82, 5, "FAT32") == 0;
 }
 
 int DriveTypeOfFolder(const std::string& nativeRoot) {

@@ -26,6 +26,9 @@ bool IsRemovableBlockDevice(dev_t device);
 // cannot be read.
 bool HoldsExfat(dev_t device);
 
+// True when the block device holds a FAT or an exFAT volume, as its boot sector tells.
+bool HoldsFatOrExfat(dev_t device);
+
 // The drive type of an existing folder, taken as a drive root (link-free path).
 int DriveTypeOfFolder(const std::string& nativeRoot);
 

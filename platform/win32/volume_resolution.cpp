@@ -17,16 +17,25 @@ std::wstring VolumeRoot(const std::wstring& path) {
     return root;
 }
 
-std::int64_t AskVolume(const std::wstring& root) {
+std::wstring NameOfVolume(const std::wstring& root) {
     wchar_t name[MAX_PATH + 1] = {};
     if (!GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, nullptr, name,
                                MAX_PATH + 1)) {
-        return 0;
+        return {};
     }
-    return ResolutionOfFileSystem(name);
+    return name;
+}
+
+std::int64_t AskVolume(const std::wstring& root) {
+    return ResolutionOfFileSystem(NameOfVolume(root));
 }
 
 }  // namespace
+
+std::wstring FileSystemNameOf(const std::wstring& path) {
+    const std::wstring root = VolumeRoot(path);
+    return root.empty() ? std::wstring() : NameOfVolume(root);
+}
 
 std::int64_t ResolutionOfFileSystem(const std::wstring& name) {
     return name == L"NTFS" || name == L"ReFS" ? 100 : 0;

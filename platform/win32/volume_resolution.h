@@ -18,6 +18,10 @@ class VolumeResolutions {
     std::map<std::wstring, std::int64_t> byRoot_;
 };
 
+// The name of the file system holding path ("NTFS", "FAT32", "exFAT"), or of the nearest
+// folder above it; empty when the system cannot tell.
+std::wstring FileSystemNameOf(const std::wstring& path);
+
 // 100 ns for the file systems that keep FILETIMEs whole; 0 for FAT (2 s), exFAT (10 ms
 // with a zone the volume may not record) and any other.
 std::int64_t ResolutionOfFileSystem(const std::wstring& name);

@@ -37,15 +37,16 @@ bool IsDotEntry(const wchar_t* name) {
     return view == L"." || view == L"..";
 }
 
-// Links and junctions to folders are passed over like system folders, so a link cycle
-// cannot trap a walk; other reparse points (cloud placeholders, deduplicated files) are
-// the folders and files they stand for.
+// Links and junctions keep the reparse bit, so the walk follows a link to a folder only
+// where it leads neither back into the tree nor to a folder entered once already; other
+// reparse points (cloud placeholders, deduplicated files) are the folders and files they
+// stand for.
 std::uint32_t AttributesOf(const WIN32_FIND_DATAW& data) {
     std::uint32_t attributes = data.dwFileAttributes;
     const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
                       (data.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
                        data.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
-    if (link && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) attributes |= kAttrSystem;
+    if (!link) attributes &= ~static_cast<std::uint32_t>(FILE_ATTRIBUTE_REPARSE_POINT);
     return attributes;
 }
 

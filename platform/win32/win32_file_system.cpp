@@ -142,6 +142,55 @@ bool Win32FileSystem::SameFolder(const std::string& a, const std::string& b) {
            first->nFileIndexLow == second->nFileIndexLow;
 }
 
+std::optional<FolderId> Win32FileSystem::IdentityOf(const std::string& folder) {
+    const auto info = FolderIdentity(folder);
+    if (!info) return std::nullopt;
+    return FolderId{info->dwVolumeSerialNumber,
+                    (std::uint64_t{info->nFileIndexHigh} << 32) | info->nFileIndexLow};
+}
+
+// Each folder above inner, from the path the system resolves it to (links and junctions
+// followed), is compared with outer itself.
+bool Win32FileSystem::FolderInside(const std::string& inner, const std::string& outer) {
+    const auto outerId = IdentityOf(outer);
+    if (!outerId) return false;
+    const UniqueHandle folder(CreateFileW(LongPath(inner).c_str(), FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
+    if (!folder.Valid()) return false;
+    std::wstring resolved(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(folder.Get(), resolved.data(),
+                                                   static_cast<DWORD>(resolved.size()), 0);
+    if (length == 0 || length >= resolved.size()) return false;
+    resolved.resize(length);
+    for (auto cut = resolved.find_last_of(L'\\'); cut != std::wstring::npos && cut > 6;
+         cut = resolved.find_last_of(L'\\', cut - 1)) {
+        std::wstring above = resolved.substr(0, cut);
+        if (above.ends_with(L':')) above += L'\\';  // a drive's root keeps its backslash
+        if (IdentityOf(Narrow(above.starts_with(L"\\\\?\\") ? above.substr(4) : above)) ==
+            outerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every Windows volume is asked for names regardless of case; FAT and exFAT keep only their
+// range of times.
+VolumeTraits Win32FileSystem::TraitsOf(const std::string& folder, bool) {
+    VolumeTraits traits;
+    traits.ignoresCase = true;
+    traits.windowsNames = true;
+    traits.deviceNames = true;
+    const std::wstring name = FileSystemNameOf(LongPath(folder));
+    if (name == L"FAT" || name == L"FAT32" || name == L"exFAT") {
+        traits.oldestTime = kFatOldestTime;
+        traits.newestTime = kFatNewestTime;
+    }
+    return traits;
+}
+
 bool Win32FileSystem::SetCurrentDirectory(const std::string& path) {
     const std::wstring native = LongPath(path);
     return !native.empty() && SetCurrentDirectoryW(native.c_str()) != 0;

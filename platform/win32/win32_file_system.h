@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -30,6 +31,9 @@ class Win32FileSystem : public FileSystem {
     std::unique_ptr<FileReader> OpenRead(const std::string& path, ReadFrom from,
                                          std::string& failure) override;
     bool SameFolder(const std::string& a, const std::string& b) override;
+    std::optional<FolderId> IdentityOf(const std::string& folder) override;
+    bool FolderInside(const std::string& inner, const std::string& outer) override;
+    VolumeTraits TraitsOf(const std::string& folder, bool mayWrite) override;
     bool SetCurrentDirectory(const std::string& path) override;
     void Refresh() override;
 

@@ -77,6 +77,39 @@ TEST(CopyRule, ComparesAtTheResolutionTheDestinationKeeps) {
     EXPECT_TRUE(NeedsCopy(source, DestinationState{}));
 }
 
+// FAT and exFAT store a time before 1980 as 1980: a changed source that keeps its early date
+// must not lose to its copy, which would then look newer for good; the far end likewise.
+TEST(CopyRule, TimesOutsideTheVolumesRangeCompareAsTheyAreStored) {
+    VolumeTraits fat;
+    fat.oldestTime = kFatOldestTime;
+    fat.newestTime = kFatNewestTime;
+    DirEntry source;
+    source.size = 9;
+    source.fineTime = {86400, 0};  // 2 January 1970
+    source.time = StampFromLocalSeconds(86400);
+    DestinationState copy;
+    copy.size = 9;
+    copy.fineTime = {kOldestKeptTime, 0};  // where a driver put the first copy
+    copy.stamp = StampFromLocalSeconds(kOldestKeptTime);
+    EXPECT_EQ(WhyCopy(source, copy, {}), CopyReason::None);  // the copy looks newer
+    EXPECT_EQ(WhyCopy(source, copy, fat), CopyReason::None);
+    source.size = 10;
+    EXPECT_EQ(WhyCopy(source, copy, fat), CopyReason::OtherSize);
+    copy.fineTime = {kFatOldestTime, 0};  // where this program puts it
+    EXPECT_EQ(WhyCopy(source, copy, fat), CopyReason::OtherSize);
+    source.fineTime = {kFatOldestTime + 3600, 0};  // the source moved into the range
+    source.time = StampFromLocalSeconds(source.fineTime.seconds);
+    EXPECT_EQ(WhyCopy(source, copy, fat), CopyReason::Older);
+
+    source.fineTime = {kFatNewestTime + 86400 * 365, 0};  // 2108 and later
+    source.time = StampFromLocalSeconds(source.fineTime.seconds);
+    copy.fineTime = {kFatNewestTime, 0};
+    copy.stamp = StampFromLocalSeconds(kFatNewestTime);
+    copy.size = source.size;
+    EXPECT_EQ(WhyCopy(source, copy, fat), CopyReason::None);
+    EXPECT_EQ(WhyCopy(source, copy, {}), CopyReason::Older);  // where the volume keeps it whole
+}
+
 TEST_F(CopyDecision, OlderDestinationIsReplaced) {
     volume.Write("src/a.txt", "new", kSourceTime);
     volume.Write("dst/a.txt", "old", kSourceTime - 2);

@@ -93,6 +93,28 @@ TEST_F(CopyRunTest, EachRunTakesTheTimeZoneAgain) {
 #endif
 }
 
+// Copies of a From folder inside the To folder would land on the files they copy.
+TEST_F(CopyRunTest, AFromFolderInsideTheToFolderIsRefusedBeforeAnythingIsWritten) {
+    volume.Write("dst/sub/x.txt", "the user's own", 1600000000);
+    volume.Write("dst/sub/sub/x.txt", "another, newer", 1600000100);
+    request.from = volume.Path("dst\\sub");
+    ExpectRefused(
+        "FROM DIRECTORY lies inside TO FOLDER: its copies would overwrite the files they copy");
+    EXPECT_EQ(volume.Read("dst/sub/x.txt"), "the user's own");
+#ifndef _WIN32
+    // Through a link, the folders themselves are compared.
+    std::filesystem::create_directory_symlink(volume.NativePath("dst/sub"),
+                                              volume.NativePath("src/link"));
+    request.from = volume.Path("src\\link");
+    ExpectRefused(
+        "FROM DIRECTORY lies inside TO FOLDER: its copies would overwrite the files they copy");
+#endif
+    request.from = volume.Path("dst");  // the same folder copies nothing, as before
+    view.to = volume.Path("dst");
+    EXPECT_EQ(Run().refusal, "");
+    EXPECT_EQ(volume.Read("dst/sub/x.txt"), "the user's own");
+}
+
 TEST_F(CopyRunTest, TheWalkStartsAtTheFromTextWithItsBackslash) {
     volume.Write("src/a.txt", "x");
     Run();

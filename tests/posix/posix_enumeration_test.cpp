@@ -54,7 +54,7 @@ class PosixEnumeration : public ::testing::Test {
     TempDrive drive;
 };
 
-TEST_F(PosixEnumeration, DotNamesAreHiddenAndLinksAreSystem) {
+TEST_F(PosixEnumeration, DotNamesAreHiddenAndLinksToFoldersAreMarkedFolders) {
     drive.tree.Write(".dotfile", "");
     drive.tree.MakeFolder("folder");
     drive.tree.Write("linked/a.txt", "a");
@@ -63,7 +63,8 @@ TEST_F(PosixEnumeration, DotNamesAreHiddenAndLinksAreSystem) {
     const auto entries = List("D:\\*", kEverything, EntryDetail::KindOnly);
     const std::uint32_t kind = kAttrHidden | kAttrSystem | kAttrDirectory;
     EXPECT_EQ(entries.at(".dotfile").attributes & kind, kAttrHidden);
-    EXPECT_EQ(entries.at("link").attributes & kind, kAttrSystem | kAttrDirectory);
+    EXPECT_EQ(entries.at("link").attributes & (kind | kAttrReparsePoint),
+              kAttrDirectory | kAttrReparsePoint);
     // A link to a folder may be one, so the walk must not be told otherwise.
     auto enumeration = drive.fs.FindFirst("D:\\linked\\*.txt", kFilterFiles, EntryDetail::Full);
     DirEntry entry;
@@ -73,6 +74,7 @@ TEST_F(PosixEnumeration, DotNamesAreHiddenAndLinksAreSystem) {
 }
 
 TEST_F(PosixEnumeration, SpecialEntriesAreSystemAndNeverFolders) {
+    // Links to folders are folders marked as links, which the walk decides whether to follow.
     ASSERT_EQ(mkfifo(drive.tree.Path("fifo").c_str(), 0644), 0);
     drive.tree.MakeFolder("real");
     Link("real", "to-folder");
@@ -80,15 +82,15 @@ TEST_F(PosixEnumeration, SpecialEntriesAreSystemAndNeverFolders) {
     Link("loop-a", "loop-b");
     Link("missing", "dangling");
     for (const auto detail : {EntryDetail::Full, EntryDetail::KindOnly}) {
-        EXPECT_EQ(List("D:\\*", kFilterFolders, detail).size(), 1u);  // only "real"
+        EXPECT_EQ(List("D:\\*", kFilterFolders, detail).size(), 2u);  // "real" and its link
     }
     const auto files = List("D:\\*", kFilterFiles);
     EXPECT_EQ(files.size(), 4u);  // fifo, loops and the dangling link, as system files
     for (const auto& [name, entry] : files) {
         EXPECT_EQ(entry.attributes & (kAttrSystem | kAttrDirectory), kAttrSystem) << name;
     }
-    EXPECT_EQ(List("D:\\to-*", kEverything).at("to-folder").attributes,
-              kAttrSystem | kAttrDirectory);
+    EXPECT_EQ(List("D:\\to-*", kEverything).at("to-folder").attributes & ~kAttrReadOnly,
+              kAttrDirectory | kAttrReparsePoint);
 }
 
 TEST_F(PosixEnumeration, LinkToAFileCountsAsThatFile) {

@@ -162,6 +162,35 @@ TEST_F(TreeShape, DestinationInsideTheSourceIsNotWalked) {
     EXPECT_TRUE(view.lines.empty());
 }
 
+// A link to a folder is followed as the folder it names, but never back into the tree, into a
+// cycle, or a second time into a folder another link led to; the run counts those it passed.
+TEST_F(TreeShape, LinksToFoldersAreFollowedOnceAndNeverInCircles) {
+    namespace files = std::filesystem;
+    volume.Write("src/real/a.txt", "a");
+    volume.Write("outside/o.txt", "o");
+    volume.Write("outside/deeper/d.txt", "d");
+    const files::path src = volume.NativePath("src");
+    files::create_directory_symlink(volume.NativePath("outside"), src / "out");
+    files::create_directory_symlink(volume.NativePath("outside"), src / "out2");
+    files::create_directory_symlink(src / "real", src / "inside");
+    files::create_directory_symlink(src, src / "real" / "back");
+    files::create_directory_symlink(volume.NativePath("outside"),
+                                    volume.NativePath("outside/loop"));
+    RunLog log(view);
+    TreeCopy copy(fs, log, locale);
+    copy.FileSearch(request.from, request.mask, true);
+    copy.Flush();
+    EXPECT_EQ(view.failed, 0u);
+    EXPECT_EQ(volume.Read("dst/real/a.txt"), "a");
+    const bool first = volume.Exists("dst/out/o.txt");
+    EXPECT_NE(first, volume.Exists("dst/out2/o.txt"));  // one of the two links, not both
+    EXPECT_TRUE(volume.Exists(first ? "dst/out/deeper/d.txt" : "dst/out2/deeper/d.txt"));
+    EXPECT_FALSE(volume.Exists("dst/inside"));
+    EXPECT_FALSE(volume.Exists("dst/real/back"));
+    EXPECT_FALSE(volume.Exists(first ? "dst/out/loop" : "dst/out2/loop"));
+    EXPECT_EQ(copy.UnfollowedLinks(), 4u);  // out2 or out, inside, back and loop
+}
+
 TEST_F(TreeShape, BackslashInANameIsReportedNotCopied) {
     // Past the scratch volume, which takes a backslash for a separator.
     std::ofstream(volume.NativePath("src") / "a\\b.txt") << "x";

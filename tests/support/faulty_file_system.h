@@ -48,6 +48,8 @@ class FaultyFileSystem : public FileSystem {
     // Set: each copy's progress answers as the caller's for this many KeepGoing calls, then
     // says stop.
     std::optional<int> stopCopyAfterKeepGoing;
+    // A value replaces TraitsOf(folder); nullopt passes through.
+    std::function<std::optional<VolumeTraits>(const std::string& folder)> volumeTraits;
 
     // Calls made, for tests that count them.
     int findFirstCalls = 0;
@@ -141,6 +143,18 @@ class FaultyFileSystem : public FileSystem {
 
     bool SameFolder(const std::string& a, const std::string& b) override {
         return inner_.SameFolder(a, b);
+    }
+    std::optional<FolderId> IdentityOf(const std::string& folder) override {
+        return inner_.IdentityOf(folder);
+    }
+    bool FolderInside(const std::string& inner, const std::string& outer) override {
+        return inner_.FolderInside(inner, outer);
+    }
+    VolumeTraits TraitsOf(const std::string& folder, bool mayWrite) override {
+        if (volumeTraits) {
+            if (const auto traits = volumeTraits(folder)) return *traits;
+        }
+        return inner_.TraitsOf(folder, mayWrite);
     }
 
     bool SetCurrentDirectory(const std::string& path) override {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "text/case_fold.h"
 #include "text/date_time_text.h"
+#include "text/one_line_text.h"
 #include "text/text_helpers.h"
 
 namespace zarvik3 {
@@ -74,6 +76,30 @@ TEST(StrToIntTest, RejectsEverythingElse) {
     ExpectNotAnInteger("2147483648");
     ExpectNotAnInteger("-2147483649");
     ExpectNotAnInteger("99999999999999999999999");
+}
+
+// Names a volume that ignores case holds as one share a key; others keep theirs.
+TEST(CaseBlindKeyTest, FoldsTheLettersOfTheAlphabetsVolumesFold) {
+    EXPECT_EQ(CaseBlindKey("Report.TXT"), CaseBlindKey("report.txt"));
+    EXPECT_EQ(CaseBlindKey("\xc3\xa4pfel"), CaseBlindKey("\xc3\x84PFEL"));  // äpfel, ÄPFEL
+    EXPECT_EQ(CaseBlindKey("\xc5\x82\xc3\xb3"
+                           "d\xc5\xba"),
+              CaseBlindKey("\xc5\x81\xc3\x93"
+                           "D\xc5\xb9"));  // łódź, ŁÓDŹ
+    EXPECT_EQ(CaseBlindKey("\xce\xb1\xcf\x82"), CaseBlindKey("\xce\x91\xce\xa3"));  // ας, ΑΣ
+    EXPECT_EQ(CaseBlindKey("\xd0\xb4\xd1\x91"), CaseBlindKey("\xd0\x94\xd0\x81"));  // дё, ДЁ
+    EXPECT_NE(CaseBlindKey("a.txt"), CaseBlindKey("b.txt"));
+    EXPECT_NE(CaseBlindKey("\xc3\xa4"), CaseBlindKey("a"));  // ä is not a
+    // Bytes that are not UTF-8 stay as they are; ASCII letters beside them still fold.
+    EXPECT_EQ(CaseBlindKey("x\xff"), "X\xff");
+    EXPECT_EQ(CaseBlindKey("\xc3"), "\xc3");
+}
+
+TEST(OnOneLineTest, ControlCharactersAreWrittenOut) {
+    EXPECT_EQ(OnOneLine("two\nlines"), "two\\nlines");
+    EXPECT_EQ(OnOneLine("a\tb\rc"), "a\\tb\\rc");
+    EXPECT_EQ(OnOneLine("bell\x07\x1b[31m\x7f"), "bell\\x07\\x1b[31m\\x7f");
+    EXPECT_EQ(OnOneLine("C:\\plain \xc3\xa4 name.txt"), "C:\\plain \xc3\xa4 name.txt");
 }
 
 }  // namespace
