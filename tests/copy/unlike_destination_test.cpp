@@ -11,6 +11,9 @@
 namespace zarvik3::test {
 namespace {
 
+#ifndef _WIN32
+// The sources below hold names that Windows' own file calls cannot make side by side; the
+// Windows build meets them on a Linux folder (tests/win32/copy_program_test.cmake).
 constexpr const char* kCaseReason = "differs only in case from ";
 
 class UnlikeDestination : public CopyFixture {
@@ -103,6 +106,8 @@ TEST_F(UnlikeDestination, NamesTheVolumeRefusesFailWithWhatItRefuses) {
     lines = Run();
     EXPECT_TRUE(HasLine(lines, view.to + "\\aux", "aux names a device"));
 }
+
+#endif
 
 TEST(NameRules, WhatWindowsAndItsVolumesRefuse) {
     VolumeTraits windows;

@@ -31,6 +31,19 @@ TEST_F(WindowRun, CopiesTheTreeAndReportsTheSummary) {
     EXPECT_EQ(view.status, "0 files copied, in all  0 KB");
 }
 
+#ifndef _WIN32
+// A name holding a line break is one row of the list, and still counted as one file.
+TEST_F(WindowRun, ANameWithALineBreakShowsOnOneRow) {
+    volume.Write("src/two\nlines.txt", "x");
+    FillFolders();
+    Copy();
+    ASSERT_EQ(view.lines.size(), 1u);
+    EXPECT_TRUE(StartsWith(view.lines[0], volume.Path("dst\\two\\nlines.txt   "))) << view.lines[0];
+    EXPECT_EQ(view.lines[0].find('\n'), std::string::npos);
+    EXPECT_EQ(volume.Read("dst/two\nlines.txt"), "x");
+}
+#endif
+
 TEST_F(WindowRun, ARefusedRunShowsItsMessageAndKeepsEverythingElse) {
     view.from = volume.Path("src");
     view.elapsed = "Time: 0:01:000";
