@@ -155,6 +155,9 @@ TEST_F(CopyRunTest, CopiesThatCannotBeNamedAreFailedAndNotCounted) {
                   line.find("b.txt") == std::string::npos)
             << line;
     }
+    // Only the copy that took its name is told named, which is when a log prints it.
+    ASSERT_EQ(view.named.size(), 1u);
+    EXPECT_NE(view.named[0].find("b.txt"), std::string::npos);
 }
 
 TEST_F(CopyRunTest, ElapsedTimeIsTheClocksInMilliseconds) {

@@ -23,6 +23,7 @@ class RecordingObserver : public CopyObserver {
     std::vector<std::string> walkStarts;
     std::vector<std::string> lines;
     std::size_t failed = 0;
+    std::vector<std::string> named;  // the lines whose copies took their names
     int pumps = 0;
 
     std::string ToText() override { return to; }
@@ -37,6 +38,7 @@ class RecordingObserver : public CopyObserver {
         lines[line - firstNumber_] += suffix;
         ++failed;
     }
+    void Named(std::size_t, const std::string& text) override { named.push_back(text); }
     std::string ShownPath(const std::string& folderText) override {
         return shownPath ? shownPath(folderText) : folderText;
     }
