@@ -119,12 +119,12 @@ int TakeFreeName(WrittenCopy& copy, int folder, NamingWays& ways) {
     }
     if (ways.links) {
         if (linkat(folder, part, folder, name, 0) == 0) {
-            // Closed first: a FUSE volume keeps a file removed while open under yet another
-            // name until it is closed, which costs it three more round trips. The copy has
-            // its name, so the lock has done its work; a temporary name left behind is swept
-            // as any other.
-            copy.file.Reset();
+            // Removed while still open: a FUSE volume then keeps the file under a hidden name
+            // until it is closed, and removes that name at the close. Closed first, the
+            // close reaches the driver after the removal now and then (the kernel sends it
+            // on its own), and the hidden name stays for good. The lock has done its work.
             unlinkat(folder, part, 0);
+            copy.file.Reset();
             return 0;
         }
         if (!LinksUnsupported(errno)) return errno;

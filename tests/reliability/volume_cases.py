@@ -24,8 +24,9 @@ class VolumeUnavailable(Exception):
 
 
 @contextlib.contextmanager
-def sshfs_volume(ws, server, log=os.devnull):
-    """server: the folder the server serves; yields where it is mounted."""
+def sshfs_volume(ws, server, log=os.devnull, options=""):
+    """server: the folder the server serves; yields where it is mounted. options: more sshfs
+    mount options, comma-separated."""
     if os.geteuid() != 0 or not shutil.which("sshfs") or not os.access(SFTP_SERVER, os.X_OK):
         raise VolumeUnavailable("needs root, sshfs and the sftp server (apt-get install sshfs "
                                 "openssh-sftp-server)")
@@ -36,8 +37,8 @@ def sshfs_volume(ws, server, log=os.devnull):
     with open(link, "w") as f:
         f.write("#!/bin/sh\nexec %s -e -l DEBUG3 2>>%s\n" % (SFTP_SERVER, log))
     os.chmod(link, 0o755)
-    mounted = subprocess.run(["sshfs", "-o", "ssh_command=" + link, "localhost:" + server,
-                              mount], capture_output=True, text=True)
+    mounted = subprocess.run(["sshfs", "-o", "ssh_command=" + link + options,
+                              "localhost:" + server, mount], capture_output=True, text=True)
     if mounted.returncode != 0:
         raise VolumeUnavailable("sshfs cannot mount here: " + mounted.stderr.strip())
     try:
@@ -177,8 +178,30 @@ def cancel_mid_run(ws, root):
               "trial %d: a listed copy differs from its source" % trial)
 
 
+def nothing_left_behind(ws, root):
+    """Runs leave no file of their own in the backup: no temporary file and none of the hidden
+    names FUSE gives a file removed while it is open (which sshfs without its cache made of
+    copies named there now and then)."""
+    src, dst = ws.path("src"), os.path.join(root, "dst")
+    for number in range(2000):
+        write_file(os.path.join(src, "d%d" % (number % 5), "f%04d" % number), content(number, 300))
+    for trial in range(2):
+        if os.path.exists(dst):
+            shutil.rmtree(dst)
+        check_clean_run(ws.run(src, dst), "trial %d" % trial)
+        left = [name for _, _, names in os.walk(dst) for name in names
+                if name.startswith(".fuse_hidden") or name.endswith(".zarvik3-part")]
+        check(not left, "trial %d left %d files of its own, such as %s"
+              % (trial, len(left), left[:3]))
+        check_identical(src, dst, "trial %d" % trial)
+
+
 def sshfs(ws):
     return sshfs_volume(ws, ws.path("server"))
+
+
+def sshfs_without_cache(ws):
+    return sshfs_volume(ws, ws.path("server"), options=",cache=no")
 
 
 def exfat(ws):
@@ -199,4 +222,6 @@ CASES = {
     "two_runs_at_once_on_sshfs": on_volume(sshfs, fault_cases.two_runs_at_once),
     "cancel_mid_run_on_sshfs": on_volume(sshfs, cancel_mid_run),
     "cancel_mid_run_on_exfat": on_volume(exfat, cancel_mid_run),
+    "nothing_left_behind_on_sshfs_without_cache": on_volume(sshfs_without_cache,
+                                                            nothing_left_behind),
 }
