@@ -52,6 +52,12 @@ std::string PartFileName(const std::string& name, std::uint64_t random) {
     return stem + "." + digits + Check(stem, digits) + std::string(kSuffix);
 }
 
+std::uint64_t RandomOfPartFileName(const std::string& partName) {
+    if (!IsPartFileName(partName)) return 0;
+    const std::size_t dot = partName.size() - kTail;
+    return std::stoull(partName.substr(dot + 1, kRandomDigits), nullptr, 16);
+}
+
 bool IsPartFileName(const std::string& candidate) {
     if (candidate.size() <= kTail || candidate[0] != '.' || !candidate.ends_with(kSuffix)) {
         return false;

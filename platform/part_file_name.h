@@ -13,4 +13,7 @@ std::string PartFileName(const std::string& name, std::uint64_t random);
 // True only for names PartFileName makes.
 bool IsPartFileName(const std::string& candidate);
 
+// The random part of a name PartFileName made; 0 for any other name.
+std::uint64_t RandomOfPartFileName(const std::string& partName);
+
 }  // namespace zarvik3

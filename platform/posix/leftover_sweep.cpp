@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/posix/part_file_writer.h"
 #include "platform/posix/unique_fd.h"
 
 namespace zarvik3 {
@@ -39,7 +40,9 @@ void SweepLeftovers(int folderFd, const std::function<bool(const std::string&)>&
         if (record->d_name[0] == '.' && isOurs(record->d_name)) found.emplace_back(record->d_name);
     }
     closedir(dir);
-    for (const std::string& name : found) RemoveIfUnlocked(folderFd, name);
+    for (const std::string& name : found) {
+        if (!WrittenByLiveRun(name)) RemoveIfUnlocked(folderFd, name);
+    }
 }
 
 }  // namespace zarvik3

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/part_file_name.h"
+#include "platform/posix/part_file_writer.h"
 
 namespace zarvik3 {
 namespace {
@@ -46,7 +47,7 @@ int LinkOpenFile(int file, int folder, const char* name, std::atomic<bool>& byDe
 // A fresh hidden temporary name beside name.
 std::string PartNameBeside(const std::string& name, std::mt19937_64& random) {
     const std::size_t base = name.rfind('/') + 1;  // 0 when there is no folder part
-    return name.substr(0, base) + PartFileName(name.substr(base), random());
+    return name.substr(0, base) + PartFileName(name.substr(base), WriterRandom(random()));
 }
 
 // A link stands under the name: the open file takes a temporary name, which then replaces it.

@@ -16,6 +16,7 @@
 #include "platform/part_file_name.h"
 #include "platform/posix/copy_data.h"
 #include "platform/posix/native_location.h"
+#include "platform/posix/part_file_writer.h"
 
 namespace zarvik3 {
 namespace {
@@ -44,7 +45,7 @@ class PartFile {
         std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
         const int flags = O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC;
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            const std::string path = location_.Sibling(PartFileName(name_, random()));
+            const std::string path = location_.Sibling(PartFileName(name_, WriterRandom(random())));
             const int fd = openat(location_.Folder(), path.c_str(), flags, mode);
             if (fd < 0 && errno == EEXIST) continue;
             if (fd < 0) return -1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/part_file_name.h"
+#include "platform/posix/part_file_writer.h"
 #include "platform/posix/unique_fd.h"
 #include "platform/posix/volume_type.h"
 
@@ -139,7 +140,7 @@ std::optional<bool> IgnoresCaseByProbe(int folder) {
     std::random_device seed;
     // A name of the temporary files' form, so a crash right here leaves a leftover that the
     // next run's sweep takes away.
-    const std::string name = PartFileName("case-probe", (std::uint64_t{seed()} << 32) ^ seed());
+    const std::string name = PartFileName("case-probe", WriterRandom(seed()));
     const UniqueFd made(
         openat(folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!made.Valid()) return std::nullopt;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +199,37 @@ TEST_F(PosixFileCopy, CopyKilledMidWayIsCleanedUpByTheNextCopy) {
     ASSERT_TRUE(Copy("big", "dst").ok);
     EXPECT_TRUE(drive.tree.Read("dst") == drive.tree.Read("big"));
     EXPECT_EQ(drive.tree.Read(".dst.zarvik3-part"), "user's");
+}
+
+// Where a lock does not reach (a FUSE volume that ignores case locks each spelling of a name
+// apart), the name tells the sweep whose temporary file it is: one of a run still alive stays.
+TEST_F(PosixFileCopy, TheSweepLeavesTheTemporaryFilesOfALiveRunUnlockedOrNot) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t run = fork();
+    ASSERT_GE(run, 0);
+    if (run == 0) {
+        prctl(PR_SET_NAME, "zarvik3-copy");
+        (void)!write(ready[1], "r", 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const std::string live = PartFileName("dst", (std::uint64_t(run) << 32) | 5);
+    const std::string self = PartFileName("dst", (std::uint64_t(getpid()) << 32) | 6);
+    drive.tree.Write(live, "being written");
+    drive.tree.Write(self, "not a run of this program: a leftover");
+    drive.fs.SweepLeftovers("D:\\");
+    EXPECT_TRUE(drive.tree.Exists(live));
+    EXPECT_FALSE(drive.tree.Exists(self));
+    kill(run, SIGKILL);
+    waitpid(run, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    drive.fs.Refresh();
+    drive.fs.SweepLeftovers("D:\\");
+    EXPECT_FALSE(drive.tree.Exists(live));  // its run is gone
 }
 
 TEST_F(PosixFileCopy, HolesStayHoles) {
