@@ -14,12 +14,18 @@ bool SourceChanged(FileSystem& fs, const ListedCopy& copy) {
 
 void CopyChecks::Run() {
     for (const ListedCopy& copy : waiting_) {
-        if (log_.Pump()) break;
-        if (SourceChanged(fs_, copy)) continue;
+        // A copy left unchecked by a cancel, or whose source changed, still holds its name.
+        if (log_.Cancelled() || log_.Pump() || SourceChanged(fs_, copy)) {
+            log_.Named(copy.line, copy.text);
+            continue;
+        }
         log_.StartFile(copy.size);
         const Comparison check =
             compare_.Compare(copy.source, copy.destination, copy.size, ReadFrom::Disk, log_);
-        if (check.Same() || check.cancelled) continue;
+        if (check.Same() || check.cancelled) {
+            log_.Named(copy.line, copy.text);
+            continue;
+        }
         // With its source's time the bad copy would look up to date to every later run.
         const bool marked = fs_.MarkOutdated(copy.destination);
         log_.Fail(copy.line, copy.text,

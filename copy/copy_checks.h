@@ -31,7 +31,7 @@ class CopyChecks {
     bool Full() const { return waiting_.size() >= kBatch; }
     // Compares each waiting copy, which must be on the disk by now, with its source unless
     // that changed since; one that differs is failed, taken out of the total and marked
-    // outdated. A cancel leaves the rest unchecked.
+    // outdated, the others are told named. A cancel leaves the rest unchecked.
     void Run();
     // The copies never reached the disk, which their run reports already.
     void Drop() { waiting_.clear(); }

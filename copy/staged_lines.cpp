@@ -21,8 +21,12 @@ void StagedLines::Settle() {
             log_.Uncount(copy.size);
         } else {
             log_.NoteUnkept(named.outcome.unkept);
-            log_.Named(copy.line, copy.text);
-            if (checks_ != nullptr) checks_->Add(std::move(copy));
+            // A copy to be read back counts as named once it has been.
+            if (checks_ != nullptr) {
+                checks_->Add(std::move(copy));
+            } else {
+                log_.Named(copy.line, copy.text);
+            }
         }
         staged_.erase(found);
     }

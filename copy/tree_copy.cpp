@@ -139,9 +139,10 @@ void CopyOne(WalkState& walk, ListedCopy copy) {
         walk.log.NoteUnkept(outcome.unkept);
         if (outcome.staged) {
             walk.staged.Add(std::move(copy));
+        } else if (walk.checks != nullptr) {
+            walk.checks->Add(std::move(copy));  // named once it has been read back
         } else {
             walk.log.Named(copy.line, copy.text);
-            if (walk.checks != nullptr) walk.checks->Add(std::move(copy));
         }
         // This copy and those staged before may have been named meanwhile.
         walk.staged.Settle();

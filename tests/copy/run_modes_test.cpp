@@ -170,6 +170,13 @@ TEST_F(RunModes, CheckedCopiesThatDifferWhenReadBackFailAndAreCopiedAgain) {
     EXPECT_TRUE(LineOf("at-once.txt").ends_with(failure + "other bytes from byte 1"));
     EXPECT_EQ(LineOf("a.txt").find("FAILED"), std::string::npos);
     EXPECT_EQ(LineOf("changed.txt").find("FAILED"), std::string::npos);  // not the disk's fault
+    // Only the copies that read back whole, or could not be judged, are told named.
+    EXPECT_EQ(view.named.size(), 2u);
+    for (const std::string& named : view.named) {
+        EXPECT_TRUE(named.find("a.txt") != std::string::npos ||
+                    named.find("changed.txt") != std::string::npos)
+            << named;
+    }
     request.checkCopies = false;
     EXPECT_EQ(Run(RunMode::Copy).copied, 2u);
     EXPECT_EQ(volume.Read("dst/staged.txt"), std::string(2000, 'b'));

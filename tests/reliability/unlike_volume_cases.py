@@ -74,6 +74,9 @@ def case_clash(ws, root):
                   "run %d copied again\n%s" % (run, result.describe()))
         with open(os.path.join(dst, "Report.txt"), "rb") as f:
             chosen[reverse] = f.read()
+        # The driver went on serving, and no temporary file was left behind.
+        left = [name for _, _, names in os.walk(root) for name in names if "zarvik3-part" in name]
+        check(not left, "temporary files left: %s" % left)
     check(chosen[False] == chosen[True] == b"report", "the choice followed the listing order")
 
 
